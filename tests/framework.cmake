@@ -1,0 +1,1 @@
+kestrovan_test(cstring_test SOURCES framework/cstring_test.cpp)
