@@ -140,11 +140,12 @@ void CreateSchema(CDatabase& database, bool withSample) {
 
 void CreateSqliteDatabase(CDatabase& database, const std::string& path) {
     std::error_code error;
-    if (path.empty() || std::filesystem::exists(path, error) || path.find_first_of("{}") != std::string::npos)
+    if (path.empty() || std::filesystem::exists(path, error) || path.find(';') != std::string::npos)
         throw new CDBException(SQL_ERROR, CString("A new database cannot be made as \"" + path + "\": the file exists"
                                                   " or the name is not usable."),
                                "State:HY000,Native:0,Origin:[Kestrovan]");
-    database.OpenCreating("DRIVER=SQLite3;Database={" + path + "}");
+    // the SQLite driver takes no braces around a value, so a ';' cannot be in it
+    database.OpenCreating("DRIVER=SQLite3;Database=" + path);
     try {
         CreateSchema(database, false);
     } catch (CDBException*) {

@@ -1,0 +1,10 @@
+# The database side: the adapter alone, then everything that runs on a database
+# (run on SQLite and again on PostgreSQL).
+add_library(kestrovan_test_database STATIC support/test_database.cpp)
+target_include_directories(kestrovan_test_database PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
+target_link_libraries(kestrovan_test_database PUBLIC kestrovan_data kestrovan_test_main)
+
+kestrovan_test(jet_dialect_test SOURCES database/jet_dialect_test.cpp)
+kestrovan_test(database_test DATABASE
+    SOURCES database/statements_test.cpp database/recordset_test.cpp database/connection_test.cpp
+    LIBS kestrovan_test_database)
