@@ -172,9 +172,9 @@ CDBException* NoData() {
 // A statement handle that is freed on every path.
 class Statement {
 public:
-    explicit Statement(SQLHDBC hdbc) {
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, hdbc, &m_hstmt)))
-            throw CDBException::FromHandle(SQL_HANDLE_DBC, hdbc, SQL_ERROR);
+    explicit Statement(const CDatabase& database) : m_driver(database.GetDriverName()) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, database.m_hdbc, &m_hstmt)))
+            throw CDBException::FromHandle(SQL_HANDLE_DBC, database.m_hdbc, SQL_ERROR, m_driver);
     }
     ~Statement() {
         if (m_hstmt != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
@@ -186,22 +186,26 @@ public:
 
     void Run(const std::string& sql) {
         SQLRETURN rc = SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
-        if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) throw CDBException::FromHandle(SQL_HANDLE_STMT, m_hstmt, rc);
+        if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) Fail(rc);
     }
+    [[noreturn]] void Fail(SQLRETURN rc) { throw CDBException::FromHandle(SQL_HANDLE_STMT, m_hstmt, rc, m_driver); }
 
 private:
     SQLHSTMT m_hstmt = SQL_NULL_HSTMT;
+    std::string m_driver;
 };
 
 SQLHSTMT StatementOf(CFieldExchange* pFX) { return pFX->m_prs->m_hstmt; }
 
 void CheckGetData(CFieldExchange* pFX, SQLRETURN rc) {
-    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_STMT, StatementOf(pFX), rc);
+    if (!SQL_SUCCEEDED(rc))
+        throw CDBException::FromHandle(SQL_HANDLE_STMT, StatementOf(pFX), rc, pFX->m_prs->m_pDatabase->GetDriverName());
 }
 
 }  // namespace
 
-CDBException* CDBException::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle, RETCODE retCode) {
+CDBException* CDBException::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle, RETCODE retCode,
+                                       const std::string& driver) {
     std::string error, stateNativeOrigin;
     for (SQLSMALLINT record = 1;; ++record) {
         SQLCHAR state[6] = {};
@@ -229,7 +233,8 @@ CDBException* CDBException::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle,
         if (!error.empty()) { error += "\n"; stateNativeOrigin += "\n"; }
         error += WithoutPassword(message.substr(text));
         stateNativeOrigin += "State:" + std::string(reinterpret_cast<char*>(state)) +
-                             ",Native:" + std::to_string(native) + ",Origin:" + message.substr(0, text);
+                             ",Native:" + std::to_string(native) + ",Origin:" +
+                             (text == 0 && !driver.empty() ? "[" + driver + "]" : message.substr(0, text));
     }
     if (error.empty()) error = "The ODBC call failed with return code " + std::to_string(retCode) + ".";
     return new CDBException(retCode, CString(error), CString(stateNativeOrigin));
@@ -273,10 +278,10 @@ void CDatabase::OpenCreating(const std::string& connect) {
 
 std::vector<std::string> CDatabase::GetTableNames() {
     if (!IsOpen()) throw NotOpen();
-    Statement statement(m_hdbc);
+    Statement statement(*this);
     SQLRETURN rc = SQLTables(statement.Get(), nullptr, 0, nullptr, 0, nullptr, 0,
                              reinterpret_cast<SQLCHAR*>(const_cast<char*>("TABLE")), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_STMT, statement.Get(), rc);
+    if (!SQL_SUCCEEDED(rc)) statement.Fail(rc);
     std::vector<std::string> names;
     while (SQL_SUCCEEDED(rc = SQLFetch(statement.Get()))) {
         SQLCHAR name[256] = {};
@@ -285,12 +290,13 @@ std::vector<std::string> CDatabase::GetTableNames() {
             indicator != SQL_NULL_DATA)
             names.emplace_back(reinterpret_cast<char*>(name));
     }
-    if (rc != SQL_NO_DATA) throw CDBException::FromHandle(SQL_HANDLE_STMT, statement.Get(), rc);
+    if (rc != SQL_NO_DATA) statement.Fail(rc);
     return names;
 }
 
 void CDatabase::Connect(const std::string& connect) {
     Close();
+    const std::string driver = DriverOf(ParseConnect(connect));
     SQLHDBC hdbc = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment::Get(), &hdbc)))
         throw CDBException::FromHandle(SQL_HANDLE_ENV, Environment::Get(), SQL_ERROR);
@@ -302,11 +308,12 @@ void CDatabase::Connect(const std::string& connect) {
     SQLRETURN rc = SQLDriverConnect(hdbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(connect.c_str())),
                                     SQL_NTS, completed, sizeof completed, &completedLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-        CDBException* e = CDBException::FromHandle(SQL_HANDLE_DBC, hdbc, rc);
+        CDBException* e = CDBException::FromHandle(SQL_HANDLE_DBC, hdbc, rc, driver);
         SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
         throw e;
     }
     m_hdbc = hdbc;
+    m_strDriver = driver;
     SQLCHAR dbms[128] = {};
     SQLSMALLINT dbmsLength = 0;
     SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength);
@@ -316,6 +323,8 @@ void CDatabase::Connect(const std::string& connect) {
 
 void CDatabase::Close() {
     if (m_hdbc == SQL_NULL_HDBC) return;
+    // a driver refuses to disconnect while statements are open
+    while (!m_recordsets.empty()) (*m_recordsets.begin())->FreeStatement();
     SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
     SQLDisconnect(m_hdbc);
     SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
@@ -345,14 +354,14 @@ void CDatabase::ExecuteNativeSQL(LPCTSTR lpszSQL) {
 }
 
 void CDatabase::Execute(const std::string& sql) {
-    Statement statement(m_hdbc);
+    Statement statement(*this);
     statement.Run(sql);
 }
 
 BOOL CDatabase::BeginTrans() {
     if (!IsOpen()) throw NotOpen();
     SQLRETURN rc = SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc);
+    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc, m_strDriver);
     return TRUE;
 }
 
@@ -369,7 +378,7 @@ BOOL CDatabase::Rollback() {
 void CDatabase::EndTransaction(SQLSMALLINT completion) {
     if (!IsOpen()) throw NotOpen();
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, completion);
-    CDBException* failure = SQL_SUCCEEDED(rc) ? nullptr : CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc);
+    CDBException* failure = SQL_SUCCEEDED(rc) ? nullptr : CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc, m_strDriver);
     SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     if (failure) throw failure;
     // A driver can answer a commit with success on a connection the server has
@@ -388,20 +397,22 @@ void CRecordset::FreeStatement() {
     if (m_hstmt == SQL_NULL_HSTMT) return;
     SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
     m_hstmt = SQL_NULL_HSTMT;
+    m_pDatabase->m_recordsets.erase(this);
 }
 
 void CRecordset::Open(UINT, LPCTSTR lpszSQL, DWORD) {
     if (!m_pDatabase || !m_pDatabase->IsOpen()) throw NotOpen();
     FreeStatement();
     const std::string sql = m_pDatabase->Rewrite(lpszSQL ? lpszSQL : "");
-    Statement statement(m_pDatabase->m_hdbc);
+    Statement statement(*m_pDatabase);
     SQLSetStmtAttr(statement.Get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
     SQLSetStmtAttr(statement.Get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     statement.Run(sql);
     SQLSMALLINT columns = 0;
     SQLRETURN rc = SQLNumResultCols(statement.Get(), &columns);
-    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_STMT, statement.Get(), rc);
+    if (!SQL_SUCCEEDED(rc)) statement.Fail(rc);
     m_hstmt = statement.Release();
+    m_pDatabase->m_recordsets.insert(this);
     m_nResultColumns = columns;
     m_bBOF = m_bEOF = TRUE;
     if (columns == 0) return;
@@ -429,7 +440,7 @@ void CRecordset::Fetch(WORD wFetchType, long nRows) {
         m_bEOF = !backwards;
         return;
     }
-    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_STMT, m_hstmt, rc);
+    if (!SQL_SUCCEEDED(rc)) throw CDBException::FromHandle(SQL_HANDLE_STMT, m_hstmt, rc, m_pDatabase->GetDriverName());
     m_bBOF = m_bEOF = FALSE;
     CFieldExchange fx;
     fx.m_prs = this;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
         : m_nRetCode(retCode), m_strError(std::move(error)),
           m_strStateNativeOrigin(std::move(stateNativeOrigin)) {}
 
-    // Every diagnostic record of the handle that failed, in order.
-    static CDBException* FromHandle(SQLSMALLINT handleType, SQLHANDLE handle, RETCODE retCode);
+    // Every diagnostic record of the handle that failed, in order; a record whose
+    // text names no component takes the driver's name as its origin.
+    static CDBException* FromHandle(SQLSMALLINT handleType, SQLHANDLE handle, RETCODE retCode,
+                                    const std::string& driver = {});
 
     // True when the failure is only the end of the result.
     bool IsNoData() const { return m_nRetCode == AFX_SQL_ERROR_NO_DATA_FOUND; }
@@ -75,6 +78,7 @@ public:
     static void SetDataSourceChooser(DataSourceChooser chooser);
 
     JetDialect::Engine GetEngine() const { return m_engine; }
+    const std::string& GetDriverName() const { return m_strDriver; }
     // The text sent to the driver for a Jet statement.
     std::string Rewrite(const std::string& jetSql) const;
 
@@ -86,6 +90,10 @@ private:
     void Execute(const std::string& sql);
 
     BOOL m_bUseCursorLib = TRUE;
+    std::string m_strDriver;
+    // Recordsets with a statement on this connection, closed with it.
+    std::set<class CRecordset*> m_recordsets;
+    friend class CRecordset;
 
     JetDialect::Engine m_engine = JetDialect::Engine::PassThrough;
     CString m_strConnect;
@@ -152,6 +160,7 @@ public:
     SQLHSTMT m_hstmt = SQL_NULL_HSTMT;
 
 private:
+    friend class CDatabase;
     void Fetch(WORD wFetchType, long nRows);
     void FreeStatement();
 
