@@ -109,3 +109,6 @@ constexpr DWORD CBS_SIMPLE = 0x1;
 constexpr DWORD CBS_DROPDOWN = 0x2;
 constexpr DWORD CBS_DROPDOWNLIST = 0x3;
 constexpr DWORD CBS_SORT = 0x100;
+
+// Results of DoModal.
+using INT_PTR = std::intptr_t;

@@ -1,0 +1,3 @@
+#include "app/connect.h"
+
+void ConnectDatabase() {}

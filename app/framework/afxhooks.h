@@ -1,0 +1,23 @@
+// Stand-ins for the operator at the framework's modal loops. Only tests set them;
+// without them every dialog and message box runs its own loop as usual.
+#pragma once
+
+#include <functional>
+
+#include "afxwin.h"
+
+struct AfxMessageBoxRequest {
+    CString caption;
+    CString text;
+    UINT type = MB_OK;
+};
+
+struct AfxModalHooks {
+    // Called once the dialog is initialised and shown, in place of its message loop;
+    // a dialog still open when it returns ends with IDCANCEL.
+    std::function<void(CDialog&)> runDialog;
+    // Gives the answer (IDOK, IDCANCEL, IDYES, IDNO) in place of the operator.
+    std::function<int(const AfxMessageBoxRequest&)> answerMessageBox;
+};
+
+void AfxSetModalHooks(AfxModalHooks hooks);
