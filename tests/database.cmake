@@ -8,3 +8,4 @@ kestrovan_test(jet_dialect_test SOURCES database/jet_dialect_test.cpp)
 kestrovan_test(database_test DATABASE
     SOURCES database/statements_test.cpp database/recordset_test.cpp database/connection_test.cpp
     LIBS kestrovan_test_database)
+kestrovan_test(list_routines_test DATABASE SOURCES database/list_routines_test.cpp LIBS kestrovan_test_database)
