@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/connect.h"
+#include "screens/station_dlg.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ BOOL CMainDlg::OnInitDialog() {
 
 void CMainDlg::OnTime() { RunTemplate(113); }
 
-void CMainDlg::OnStation() { RunTemplate(112); }
+void CMainDlg::OnStation() {
+    CStationDlg dialog(nullptr);
+    dialog.DoModal();
+}
 
 void CMainDlg::OnPath() { RunTemplate(111); }
 

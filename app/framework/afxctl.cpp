@@ -100,6 +100,7 @@ class Edit : public Control {
 public:
     Edit(const DialogItemTemplate& item, CDialog& dialog, QLineEdit* edit) : Control(item, dialog, edit) {
         edit->setFrame(HasStyle(WS_BORDER));
+        if (HasStyle(ES_PASSWORD)) edit->setEchoMode(QLineEdit::Password);
     }
 
 protected:

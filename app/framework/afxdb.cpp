@@ -124,16 +124,8 @@ std::string DriverOf(const std::vector<Attribute>& attributes) {
     if (const Attribute* driver = Find(attributes, "DRIVER")) return Unbraced(driver->value);
     const Attribute* dsn = Find(attributes, "DSN");
     if (!dsn) return {};
-    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
-    SQLCHAR description[512];
-    SQLSMALLINT nameLength = 0, descriptionLength = 0;
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(SQLDataSources(Environment::Get(), direction, name, sizeof name, &nameLength,
-                                        description, sizeof description, &descriptionLength))) {
-        direction = SQL_FETCH_NEXT;
-        if (Lower(reinterpret_cast<char*>(name)) == Lower(Unbraced(dsn->value)))
-            return reinterpret_cast<char*>(description);
-    }
+    for (const AfxDataSource& source : AfxGetDataSources())
+        if (Lower(source.name) == Lower(Unbraced(dsn->value))) return source.driver;
     return {};
 }
 
@@ -238,6 +230,20 @@ CDBException* CDBException::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle,
     }
     if (error.empty()) error = "The ODBC call failed with return code " + std::to_string(retCode) + ".";
     return new CDBException(retCode, CString(error), CString(stateNativeOrigin));
+}
+
+std::vector<AfxDataSource> AfxGetDataSources() {
+    std::vector<AfxDataSource> sources;
+    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    SQLCHAR driver[512];
+    SQLSMALLINT nameLength = 0, driverLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (SQL_SUCCEEDED(SQLDataSources(Environment::Get(), direction, name, sizeof name, &nameLength, driver,
+                                        sizeof driver, &driverLength))) {
+        direction = SQL_FETCH_NEXT;
+        sources.push_back({reinterpret_cast<char*>(name), reinterpret_cast<char*>(driver)});
+    }
+    return sources;
 }
 
 CString CDBException::GetErrorText() const {

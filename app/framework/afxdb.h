@@ -41,6 +41,13 @@ public:
     CString m_strStateNativeOrigin; // "State:S,Native:N,Origin:[..][..]", one line per record
 };
 
+// A data source the driver manager knows (user and system DSNs).
+struct AfxDataSource {
+    std::string name;
+    std::string driver;  // the driver's description, as the driver manager gives it
+};
+std::vector<AfxDataSource> AfxGetDataSources();
+
 class CDatabase {
 public:
     CDatabase() = default;

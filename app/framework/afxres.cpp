@@ -26,6 +26,7 @@ const std::map<std::string, DWORD>& Symbols() {
         {"BS_PUSHBUTTON", BS_PUSHBUTTON}, {"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
         {"BS_GROUPBOX", BS_GROUPBOX}, {"BS_FLAT", BS_FLAT}, {"SS_LEFT", SS_LEFT},
         {"SS_ETCHEDHORZ", SS_ETCHEDHORZ}, {"ES_LEFT", ES_LEFT}, {"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
+        {"ES_PASSWORD", ES_PASSWORD},
         {"LBS_NOTIFY", LBS_NOTIFY}, {"LBS_SORT", LBS_SORT}, {"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT},
         {"CBS_SIMPLE", CBS_SIMPLE}, {"CBS_DROPDOWN", CBS_DROPDOWN}, {"CBS_DROPDOWNLIST", CBS_DROPDOWNLIST},
         {"CBS_SORT", CBS_SORT},
@@ -442,15 +443,28 @@ const std::string* ResourceScript::FindIcon(UINT id) const {
     return found == m_icons.end() ? nullptr : &found->second;
 }
 
-static void InitResources() { Q_INIT_RESOURCE(kestrovan); }
+static void InitResources() {
+    Q_INIT_RESOURCE(kestrovan);
+    Q_INIT_RESOURCE(framework);
+}
+
+void ResourceScript::Merge(ResourceScript&& other) {
+    m_dialogs.merge(other.m_dialogs);
+    m_icons.merge(other.m_icons);
+}
 
 void AfxLoadResources() {
     if (Loaded()) return;
     InitResources();
-    QFile file(":/res/kestrovan.rc");
-    if (!file.open(QIODevice::ReadOnly)) throw new CResourceException("res/kestrovan.rc: not built into the program");
-    QByteArray text = file.readAll();
-    Loaded() = ResourceScript::Parse(std::string_view(text.constData(), text.size()), "res/kestrovan.rc");
+    // The program's own script, then the framework's (the data-source dialog).
+    ResourceScript all;
+    for (const char* name : {"res/kestrovan.rc", "app/framework/datasource.rc"}) {
+        QFile file(QString(":/") + name);
+        if (!file.open(QIODevice::ReadOnly)) throw new CResourceException(CString(name) + ": not built into the program");
+        const QByteArray text = file.readAll();
+        all.Merge(ResourceScript::Parse(std::string_view(text.constData(), text.size()), name));
+    }
+    Loaded() = std::move(all);
 }
 
 const ResourceScript& AfxGetResources() {

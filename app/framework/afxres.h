@@ -57,6 +57,8 @@ public:
     const std::map<UINT, DialogTemplate>& Dialogs() const { return m_dialogs; }
     // The icon's file name as the script gives it.
     const std::string* FindIcon(UINT id) const;
+    // Adds the other script's resources; a number this script has already keeps its own.
+    void Merge(ResourceScript&& other);
 
 private:
     std::map<UINT, DialogTemplate> m_dialogs;

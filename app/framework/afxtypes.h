@@ -97,6 +97,7 @@ constexpr DWORD SS_ETCHEDHORZ = 0x10;
 
 // Edit styles.
 constexpr DWORD ES_LEFT = 0x0;
+constexpr DWORD ES_PASSWORD = 0x20;
 constexpr DWORD ES_AUTOHSCROLL = 0x80;
 
 // List box styles.

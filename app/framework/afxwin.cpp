@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -408,4 +409,13 @@ int AfxWinMain(int argc, char** argv) {
     BOOL run = FALSE;
     AfxCallHandler([&] { run = app->InitInstance(); });
     return run ? application.exec() : 0;
+}
+
+std::optional<std::string> AfxChooseFile(bool bForSaving, LPCTSTR lpszCaption, LPCTSTR lpszFilter) {
+    if (Hooks().chooseFile) return Hooks().chooseFile(AfxFileRequest{bForSaving, CString(lpszCaption)});
+    QWidget* owner = ModalStack().empty() ? nullptr : ModalStack().back()->GetWidget();
+    const QString path = bForSaving ? QFileDialog::getSaveFileName(owner, ToQt(lpszCaption), QString(), ToQt(lpszFilter))
+                                    : QFileDialog::getOpenFileName(owner, ToQt(lpszCaption), QString(), ToQt(lpszFilter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
 }

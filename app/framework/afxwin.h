@@ -5,6 +5,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "afxexcept.h"
 #include "afxstr.h"
@@ -164,6 +166,10 @@ inline void AfxEnableControlContainer() {}
 int AfxWinMain(int argc, char** argv);
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+
+// Asks for a file: an existing one to open, or a name to save a new one under;
+// nullopt when the operator cancels.
+std::optional<std::string> AfxChooseFile(bool bForSaving, LPCTSTR lpszCaption, LPCTSTR lpszFilter);
 
 template <class Handler> void AfxCallHandler(Handler&& handler) {
     try {

@@ -6,10 +6,14 @@
 #include "app/main_app.h"
 #include "app/main_dlg.h"
 #include "screen_driver.h"
+#include "test_database.h"
 
 namespace {
 
-TEST(MainScreen, EachButtonOpensExactlyOneScreenAndTheMainScreenTakesInputAfter) {
+// The screens the buttons open read their lists from a database of their own.
+class MainScreenButtons : public DatabaseTest {};
+
+TEST_F(MainScreenButtons, EachOpensExactlyOneScreenAndTheMainScreenTakesInputAfter) {
     struct Case { int button; UINT screen; };
     const Case cases[] = {{1007, 121}, {1003, 113}, {1006, 120}, {1005, 111}, {1004, 112}, {1002, 110}};
     CMainDlg dialog(nullptr);

@@ -37,7 +37,8 @@ TEST(ResourceScript, EveryTemplateHasItsCaptionSizeFontAndControlCount) {
         {116, "Bus type", 196, 119, 9, false},  {118, "Main", 232, 90, 9, false},
         {120, "Races builder", 271, 215, 16, false}, {121, "Bus", 256, 143, 13, false},
     };
-    EXPECT_EQ(AfxGetResources().Dialogs().size(), std::size(cases));
+    // and the framework's own data-source dialog
+    EXPECT_EQ(AfxGetResources().Dialogs().size(), std::size(cases) + 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const DialogTemplate& t = Template(c.id);

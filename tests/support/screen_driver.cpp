@@ -21,6 +21,7 @@ using ScreenAct = std::function<void(ScreenDriver&)>;
 struct DriverState {
     std::deque<std::variant<ScreenAct, int>> queue;  // screen operators and box answers
     std::vector<MessageBoxSeen> boxes;
+    std::deque<std::optional<std::string>> files;  // answers to file choices
     int depth = 0;
 };
 
@@ -76,10 +77,22 @@ CWnd* Control(const CDialog& dialog, int id) {
 
 }  // namespace
 
+std::optional<std::string> AnswerQueuedFileChoice(const AfxFileRequest& request) {
+    DriverState& state = State();
+    if (state.files.empty()) {
+        ADD_FAILURE() << "unexpected file choice \"" << request.caption.str() << "\"; cancelled";
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(state.files.front());
+    state.files.pop_front();
+    return answer;
+}
+
 void InstallScreenDriver() {
     AfxModalHooks hooks;
     hooks.runDialog = RunQueuedScreen;
     hooks.answerMessageBox = AnswerQueuedBox;
+    hooks.chooseFile = AnswerQueuedFileChoice;
     AfxSetModalHooks(hooks);
 }
 
@@ -89,9 +102,11 @@ INT_PTR RunScreen(CDialog& dialog, ScreenAct act) {
     DriverState& state = State();
     state.queue.push_front(std::move(act));
     INT_PTR result = dialog.DoModal();
-    if (state.depth == 0 && !state.queue.empty()) {
-        ADD_FAILURE() << state.queue.size() << " queued screen(s) or message box answer(s) were never used";
+    if (state.depth == 0 && !(state.queue.empty() && state.files.empty())) {
+        ADD_FAILURE() << state.queue.size() + state.files.size()
+                      << " queued screen(s), message box answer(s) or file choice(s) were never used";
         state.queue.clear();
+        state.files.clear();
     }
     return result;
 }
@@ -99,6 +114,8 @@ INT_PTR RunScreen(CDialog& dialog, ScreenAct act) {
 void ExpectScreen(ScreenAct act) { State().queue.push_back(std::move(act)); }
 
 void ExpectMessageBox(int answer) { State().queue.push_back(answer); }
+
+void ExpectFileChoice(std::optional<std::string> path) { State().files.push_back(std::move(path)); }
 
 std::vector<MessageBoxSeen> TakeMessageBoxDetails() { return std::exchange(State().boxes, {}); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ void ExpectScreen(std::function<void(ScreenDriver&)> act);
 // with nothing queued are answered with their first button.
 void ExpectMessageBox(int answer);
 
+// Queues the answer to the next file dialog: a path, or nullopt for Cancel.
+void ExpectFileChoice(std::optional<std::string> path);
 // The message boxes shown since the last call, oldest first.
 std::vector<std::string> TakeMessageBoxes();
 std::vector<MessageBoxSeen> TakeMessageBoxDetails();

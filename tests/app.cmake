@@ -1,0 +1,1 @@
+kestrovan_test(connection_step_test DATABASE SOURCES app/connection_step_test.cpp LIBS kestrovan_app kestrovan_test_database)
