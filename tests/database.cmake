@@ -9,3 +9,8 @@ kestrovan_test(database_test DATABASE
     SOURCES database/statements_test.cpp database/recordset_test.cpp database/connection_test.cpp
     LIBS kestrovan_test_database)
 kestrovan_test(list_routines_test DATABASE SOURCES database/list_routines_test.cpp LIBS kestrovan_test_database)
+
+kestrovan_test(tools_test DATABASE SOURCES database/tools_test.cpp LIBS kestrovan_test_database)
+target_compile_definitions(tools_test PRIVATE KESTROVAN_INITDB="$<TARGET_FILE:kestrovan-initdb>"
+    KESTROVAN_SQL="$<TARGET_FILE:kestrovan-sql>")
+add_dependencies(tools_test kestrovan-initdb kestrovan-sql)

@@ -228,6 +228,37 @@ TEST_P(NamedTableScreen, ADatabaseErrorDuringAddIsShownAndTheScreenGoesOn) {
     EXPECT_EQ(NamesInDatabase(), (Texts{"North", "South"}));
 }
 
+// A database file another program holds locked, or a server that drops the
+// connection: the press fails with one message, the screen stays open, and the rows
+// written before are kept.
+TEST_P(NamedTableScreen, AnUnreachableDatabaseIsShownAndWhatWasDoneBeforeStays) {
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, ConnectString().c_str());
+    Operate([&](ScreenDriver& s) {
+        Add(s, "First");
+        if (OnPostgres()) {
+            QueryRows(other, ("SELECT pg_terminate_backend(" + Value("SELECT pg_backend_pid()") + ")").c_str());
+        } else {
+            other.BeginTrans();
+            other.ExecuteSQL("INSERT INTO Station (name) Values('Held')");
+        }
+        Add(s, "Second");
+        const Texts shown = TakeMessageBoxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find(OnPostgres() ? "State:" : "locked"), std::string::npos) << shown[0];
+        EXPECT_EQ(s.EditText(S().edit), "Second");
+        EXPECT_EQ(s.ListTexts(S().list), Texts{"First"});
+        if (!OnPostgres()) {
+            other.Rollback();
+            s.Click(S().add);  // once the file is free again, the same press goes through
+            EXPECT_EQ(s.ListTexts(S().list), (Texts{"First", "Second"}));
+        }
+    });
+    EXPECT_EQ(TakeMessageBoxes(), Texts{});
+    const TextRows kept = QueryRows(other, ("SELECT name FROM " + std::string(S().table) + " ORDER BY name").c_str());
+    EXPECT_EQ(kept, OnPostgres() ? TextRows{{"First"}} : (TextRows{{"First"}, {"Second"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, NamedTableScreen, ::testing::Values(&kStationScreen, &kBusTypeScreen),
                          [](const auto& info) { return std::string(info.param->name); });
 
