@@ -123,6 +123,26 @@ TEST_F(ConnectionStep, TheDatabaseFilesOfTheFolderAreListedAndNewMakesOne) {
     EXPECT_TRUE(theDatabase.IsOpen());
 }
 
+TEST_F(ConnectionStep, TheDriverManagersDataSourcesAreListedAndChosenByName) {
+    if (OnPostgres()) GTEST_SKIP() << "one engine shows the listing";
+    // A user data source of this test's own, beside the private configuration.
+    const std::filesystem::path ini = m_folder / "odbc.ini";
+    const std::string database = ConnectString().substr(ConnectString().find("Database=") + 9);
+    std::ofstream(ini) << "[Depot]\nDriver=SQLite3\nDatabase=" << database << "\n";
+    setenv("ODBCINI", ini.c_str(), 1);
+    StartMainScreen([&](ScreenDriver& s) {
+        const Texts sources = s.ListTexts(kSources);
+        ASSERT_FALSE(sources.empty());
+        EXPECT_EQ(sources[0], "Depot (SQLite3)");
+        s.ChooseListItem(kSources, 0);
+        EXPECT_EQ(s.EditText(kConnect), "DSN=Depot");
+        s.Click(IDOK);
+    });
+    EXPECT_EQ(TakeMessageBoxes(), Texts{});
+    ASSERT_TRUE(theDatabase.IsOpen());
+    EXPECT_EQ(Rows("SELECT * FROM Station"), TextRows{});
+}
+
 TEST_F(ConnectionStep, OkWithNothingChosenAsksAgain) {
     StartMainScreen([](ScreenDriver& s) {
         s.Click(IDOK);
