@@ -1,8 +1,9 @@
-// The routines that need no window: numbers and typed text into SQL, templates,
-// and counted queries on a real database.
+// The query and list routines: numbers and typed text into SQL, templates, counted
+// queries and their input tests, and list and combo fills on real widgets.
 #include <climits>
 
 #include "list_routines.h"
+#include "screen_driver.h"
 #include "test_database.h"
 
 namespace {
@@ -43,6 +44,59 @@ TEST_F(CountedQuery, CountsRowsAndPassesErrorsOn) {
     CDBException* e = CatchDB([] { QueryRowCount("SELECT name FROM NoSuchTable", "[name]$"); });
     ASSERT_NE(e, nullptr);
     e->Delete();
+}
+
+TEST_F(CountedQuery, InputTestsShowTheirMessageOnlyWhenTheQueryHasRows) {
+    Execute("INSERT INTO Station (name) Values('North')");
+    EXPECT_TRUE(CheckUnique("SELECT name From Station WHERE name='South'", "[name]$"));
+    EXPECT_FALSE(IsReferenced("SELECT name From Station WHERE name='South'", "[name]$"));
+    EXPECT_EQ(TakeMessageBoxes(), std::vector<std::string>{});
+    EXPECT_FALSE(CheckUnique("SELECT name From Station WHERE name='North'", "[name]$"));
+    EXPECT_TRUE(IsReferenced("SELECT name From Station WHERE name='North'", "[name]$"));
+    EXPECT_EQ(TakeMessageBoxes(), (std::vector<std::string>{"New value must be unique!",
+                                                            "The record cannot be deleted because this record related!!"}));
+}
+
+class Fill : public DatabaseTest {};
+
+// A list box and a combo box of the Pathes template, filled, refilled with fewer
+// rows, and filled by a query that fails.
+TEST_F(Fill, ControlsShowTheQuerysRowsInItsOrderWithTheirIds) {
+    for (const char* name : {"Charlie", "Alpha", "Bravo"}) Execute(std::string("INSERT INTO Station (name) Values('") + name + "')");
+    using Texts = std::vector<std::string>;
+    CDialog dialog(111, nullptr);
+    RunScreen(dialog, [&](ScreenDriver& s) {
+        struct Control { int id; void (*fill)(CString, CString, CWnd*, IdTable&); UINT setCurSel; };
+        for (const Control& c : {Control{1046, FillListBox, LB_SETCURSEL}, Control{1043, FillComboBox, CB_SETCURSEL}}) {
+            SCOPED_TRACE(c.id);
+            IdTable ids;
+            CWnd* control = dialog.GetDlgItem(c.id);
+            // The query's order stands, whatever the control's sort style.
+            c.fill("SELECT * FROM Station ORDER BY name DESC", "[station_ID]&,[name]$", control, ids);
+            EXPECT_EQ(s.ListTexts(c.id), (Texts{"Charlie", "Bravo", "Alpha"}));
+            ASSERT_EQ(ids.m_nCount, 3);
+            EXPECT_EQ((std::vector<int>(ids.m_pIds, ids.m_pIds + 3)), (std::vector<int>{1, 3, 2}));
+            EXPECT_EQ(s.ListSelection(c.id), -1);
+
+            control->SendMessage(c.setCurSel, 2);
+            c.fill("SELECT * FROM Station WHERE name='Bravo'", "[station_ID]&,[name]$", control, ids);
+            EXPECT_EQ(s.ListTexts(c.id), Texts{"Bravo"});
+            ASSERT_EQ(ids.m_nCount, 1);
+            EXPECT_EQ(ids.m_pIds[0], 3);
+            EXPECT_EQ(s.ListSelection(c.id), -1);
+
+            c.fill("SELECT * FROM Station WHERE name='Nobody'", "[station_ID]&,[name]$", control, ids);
+            EXPECT_EQ(s.ListTexts(c.id), Texts{});
+            EXPECT_EQ(ids.m_nCount, 0);
+
+            c.fill("SELECT * FROM Station ORDER BY name", "[station_ID]&,[name]$", control, ids);
+            CDBException* e = CatchDB([&] { c.fill("SELECT * FROM NoSuchTable", "[station_ID]&,[name]$", control, ids); });
+            ASSERT_NE(e, nullptr);
+            e->Delete();
+            EXPECT_EQ(s.ListTexts(c.id), Texts{}) << "a failed fill leaves the control empty";
+            EXPECT_EQ(ids.m_nCount, 3) << "and the table as it was until the next fill";
+        }
+    });
 }
 
 }  // namespace
