@@ -31,12 +31,7 @@ CString ReadEditText(CWnd* edit) {
 
 void EscapeQuotes(CString& text) { text.Replace('\'', '"'); }
 
-namespace {
-
-// Runs the query counted in theRecordset, hands it to use, and releases it on every
-// path.
-template <typename Use>
-void WithCountedQuery(CString sql, CString columnSpec, Use use) {
+void WithQuery(CString sql, CString columnSpec, const std::function<void(CQueryRecordset&)>& use) {
     theRecordset = new CQueryRecordset;
     struct Release {
         ~Release() {
@@ -45,8 +40,17 @@ void WithCountedQuery(CString sql, CString columnSpec, Use use) {
         }
     } release;
     theRecordset->OpenQuery(sql, columnSpec);
-    theRecordset->CountRows();
     use(*theRecordset);
+}
+
+namespace {
+
+// The query in theRecordset, counted.
+void WithCountedQuery(CString sql, CString columnSpec, const std::function<void(CQueryRecordset&)>& use) {
+    WithQuery(sql, columnSpec, [&](CQueryRecordset& recordset) {
+        recordset.CountRows();
+        use(recordset);
+    });
 }
 
 }  // namespace

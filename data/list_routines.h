@@ -3,9 +3,11 @@
 // built on them, and the helpers that put values into SQL templates.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "afxwin.h"
+#include "query_recordset.h"
 
 // The record ID shown at each position of one list or combo box.
 class IdTable {
@@ -33,6 +35,10 @@ CString ReadEditText(CWnd* edit);
 // Every apostrophe becomes a double quote, so typed text can stand between the
 // apostrophes of a template.
 void EscapeQuotes(CString& text);
+
+// Opens the query in a new recordset in theRecordset, hands it to use, then closes
+// and deletes it, also when use or the query fails.
+void WithQuery(CString sql, CString columnSpec, const std::function<void(CQueryRecordset&)>& use);
 
 int QueryRowCount(CString sql, CString columnSpec);
 // True when the query has no row; otherwise shows "New value must be unique!".

@@ -1,15 +1,13 @@
 #include "screen_patterns.h"
 
-#include <memory>
-
 #include "query_recordset.h"
 
 int FindRecordId(CString sql, CString columnSpec) {
-    std::unique_ptr<CQueryRecordset> recordset(theRecordset = new CQueryRecordset);
-    recordset->OpenQuery(sql, columnSpec);
-    recordset->Move(1, SQL_FETCH_FIRST);
-    const int id = recordset->m_pValues[0].m_lVal;
-    recordset->Close();
+    int id = 0;
+    WithQuery(sql, columnSpec, [&](CQueryRecordset& recordset) {
+        recordset.Move(1, SQL_FETCH_FIRST);
+        id = recordset.m_pValues[0].m_lVal;
+    });
     return id;
 }
 
