@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -119,9 +120,25 @@ bool NamesDataSource(const std::vector<Attribute>& attributes) {
     return false;
 }
 
-// The driver a connection string uses: its DRIVER, or the driver of its DSN.
+// The DRIVER line of a file data source.
+std::string DriverOfFileDsn(const std::string& path) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq);
+        std::erase(key, ' ');
+        if (Lower(key) == "driver") return Unbraced(line.substr(line.find_first_not_of(' ', eq + 1)));
+    }
+    return {};
+}
+
+// The driver a connection string uses: its DRIVER, or the driver of its DSN or
+// file data source.
 std::string DriverOf(const std::vector<Attribute>& attributes) {
     if (const Attribute* driver = Find(attributes, "DRIVER")) return Unbraced(driver->value);
+    if (const Attribute* file = Find(attributes, "FILEDSN")) return DriverOfFileDsn(Unbraced(file->value));
     const Attribute* dsn = Find(attributes, "DSN");
     if (!dsn) return {};
     for (const AfxDataSource& source : AfxGetDataSources())

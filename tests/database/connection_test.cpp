@@ -2,6 +2,7 @@
 // never kept or shown, the chooser for a request that names no data source, and
 // errors after the server drops the connection.
 #include <filesystem>
+#include <fstream>
 
 #include "schema.h"
 #include "test_database.h"
@@ -37,12 +38,19 @@ TEST_F(Connection, AFailedOpenReportsStateNativeOriginAndTheDriversText) {
 }
 
 TEST_F(Connection, OpeningAMissingFileNeverMakesOne) {
-    const std::string missing = std::filesystem::temp_directory_path() / ("kestrovan-missing-" + std::to_string(getpid()) + ".db");
-    CDatabase database;
-    CDBException* e = CatchDB([&] { database.Open(nullptr, FALSE, FALSE, ("DRIVER=SQLite3;Database=" + missing).c_str()); });
-    ASSERT_NE(e, nullptr);
-    e->Delete();
-    EXPECT_FALSE(std::filesystem::exists(missing));
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::string missing = temp / ("kestrovan-missing-" + std::to_string(getpid()) + ".db");
+    // Named in the connection string, or in a file data source.
+    const std::string fileDsn = temp / ("kestrovan-missing-" + std::to_string(getpid()) + ".dsn");
+    std::ofstream(fileDsn) << "[ODBC]\nDRIVER=SQLite3\nDatabase=" << missing << "\n";
+    for (const std::string& connect : {"DRIVER=SQLite3;Database=" + missing, "FILEDSN=" + fileDsn}) {
+        CDatabase database;
+        CDBException* e = CatchDB([&] { database.Open(nullptr, FALSE, FALSE, connect.c_str()); });
+        ASSERT_NE(e, nullptr) << connect;
+        e->Delete();
+        EXPECT_FALSE(std::filesystem::exists(missing)) << connect;
+    }
+    std::filesystem::remove(fileDsn);
 }
 
 TEST_F(Connection, TheKeptConnectStringHoldsNoPassword) {
