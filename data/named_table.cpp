@@ -13,8 +13,6 @@ bool ReadNewName(const NamedTableScreen& screen, CString& name) {
     return CheckUnique(FillTemplate(screen.sql.uniqueTest, {name}), screen.sql.uniqueSpec);
 }
 
-int SelectedId(const NamedTableScreen& screen) { return SelectedRecordId(screen.list, screen.ids); }
-
 }  // namespace
 
 void AddNamedRow(const NamedTableScreen& screen) {
@@ -28,7 +26,7 @@ void AddNamedRow(const NamedTableScreen& screen) {
 
 void EditNamedRow(const NamedTableScreen& screen) {
     if (!screen.checkSelected()) return;
-    const int id = SelectedId(screen);
+    const int id = SelectedRecordId(screen.list, screen.ids);
     CString name;
     if (!ReadNewName(screen, name)) return;
     theDatabase.ExecuteSQL(FillTemplate(screen.sql.edit, {name, IntToText(id, 10)}));
@@ -39,7 +37,7 @@ void EditNamedRow(const NamedTableScreen& screen) {
 
 void DeleteNamedRow(const NamedTableScreen& screen) {
     if (!screen.checkSelected()) return;
-    const int id = SelectedId(screen);
+    const int id = SelectedRecordId(screen.list, screen.ids);
     if (IsReferenced(FillTemplate(screen.sql.referenceTest, {IntToText(id, 10)}), screen.sql.referenceSpec)) return;
     theDatabase.ExecuteSQL(CString(screen.sql.deleteStatement) + IntToText(id, 10));
     KeepPositionAfterDelete(screen.list, screen.fillList);

@@ -140,12 +140,12 @@ void CreateSchema(CDatabase& database, bool withSample) {
 
 void CreateSqliteDatabase(CDatabase& database, const std::string& path) {
     std::error_code error;
-    if (path.empty() || std::filesystem::exists(path, error) || path.find(';') != std::string::npos)
+    const std::optional<std::string> connect = AfxSqliteFileConnect(path);
+    if (!connect || std::filesystem::exists(path, error))
         throw new CDBException(SQL_ERROR, CString("A new database cannot be made as \"" + path + "\": the file exists"
                                                   " or the name is not usable."),
                                "State:HY000,Native:0,Origin:[Kestrovan]");
-    // the SQLite driver takes no braces around a value, so a ';' cannot be in it
-    database.OpenCreating("DRIVER=SQLite3;Database=" + path);
+    database.OpenCreating(*connect);
     try {
         CreateSchema(database, false);
     } catch (CDBException*) {

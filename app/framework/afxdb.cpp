@@ -149,19 +149,20 @@ std::string DriverOf(const std::vector<Attribute>& attributes) {
 // What the drivers need whatever the caller asked: SQLite never makes a file unless
 // asked to and waits a few seconds for a busy database (its wait is about twice
 // the setting); PostgreSQL speaks UTF-8 with standard strings and keeps no logs,
-// which could hold the connection string.
-void AddDriverSettings(std::vector<Attribute>& attributes, bool createFile) {
-    const std::string driver = Lower(DriverOf(attributes));
-    if (driver.find("sqlite") != std::string::npos) {
+// which could hold the connection string. Gives back the driver's name.
+std::string AddDriverSettings(std::vector<Attribute>& attributes, bool createFile) {
+    const std::string driver = DriverOf(attributes);
+    if (Lower(driver).find("sqlite") != std::string::npos) {
         Erase(attributes, {"NoCreat"});
         attributes.push_back({"NoCreat", createFile ? "0" : "1"});
         if (!Find(attributes, "Timeout")) attributes.push_back({"Timeout", "2500"});
-    } else if (driver.find("postgres") != std::string::npos) {
+    } else if (Lower(driver).find("postgres") != std::string::npos) {
         Erase(attributes, {"ConnSettings", "CommLog", "Debug", "A6", "CX"});
         attributes.push_back({"ConnSettings", "{SET client_encoding TO 'UTF8';SET standard_conforming_strings TO on}"});
         attributes.push_back({"CommLog", "0"});
         attributes.push_back({"Debug", "0"});
     }
+    return driver;
 }
 
 std::string StripOdbcPrefix(const char* text) {
@@ -249,6 +250,11 @@ CDBException* CDBException::FromHandle(SQLSMALLINT handleType, SQLHANDLE handle,
     return new CDBException(retCode, CString(error), CString(stateNativeOrigin));
 }
 
+std::optional<std::string> AfxSqliteFileConnect(const std::string& path) {
+    if (path.empty() || path.find(';') != std::string::npos) return std::nullopt;
+    return "DRIVER=SQLite3;Database=" + path;
+}
+
 std::vector<AfxDataSource> AfxGetDataSources() {
     std::vector<AfxDataSource> sources;
     SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
@@ -287,16 +293,16 @@ BOOL CDatabase::Open(LPCTSTR lpszDSN, BOOL, BOOL, LPCTSTR lpszConnect, BOOL bUse
         connect = StripOdbcPrefix(chosen->c_str());
     }
     std::vector<Attribute> attributes = ParseConnect(connect);
-    AddDriverSettings(attributes, false);
+    const std::string driver = AddDriverSettings(attributes, false);
     m_bUseCursorLib = bUseCursorLib;
-    Connect(Join(attributes));
+    Connect(Join(attributes), driver);
     return TRUE;
 }
 
 void CDatabase::OpenCreating(const std::string& connect) {
     std::vector<Attribute> attributes = ParseConnect(StripOdbcPrefix(connect.c_str()));
-    AddDriverSettings(attributes, true);
-    Connect(Join(attributes));
+    const std::string driver = AddDriverSettings(attributes, true);
+    Connect(Join(attributes), driver);
 }
 
 std::vector<std::string> CDatabase::GetTableNames() {
@@ -317,9 +323,8 @@ std::vector<std::string> CDatabase::GetTableNames() {
     return names;
 }
 
-void CDatabase::Connect(const std::string& connect) {
+void CDatabase::Connect(const std::string& connect, const std::string& driver) {
     Close();
-    const std::string driver = DriverOf(ParseConnect(connect));
     SQLHDBC hdbc = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, Environment::Get(), &hdbc)))
         throw CDBException::FromHandle(SQL_HANDLE_ENV, Environment::Get(), SQL_ERROR);

@@ -48,6 +48,10 @@ struct AfxDataSource {
 };
 std::vector<AfxDataSource> AfxGetDataSources();
 
+// The connection string of an SQLite database file; nullopt when the path cannot be
+// named in one (the SQLite driver takes no braces, so a ';' would end the name).
+std::optional<std::string> AfxSqliteFileConnect(const std::string& path);
+
 class CDatabase {
 public:
     CDatabase() = default;
@@ -92,7 +96,7 @@ public:
     SQLHDBC m_hdbc = SQL_NULL_HDBC;
 
 private:
-    void Connect(const std::string& connect);
+    void Connect(const std::string& connect, const std::string& driver);
     void EndTransaction(SQLSMALLINT completion);
     void Execute(const std::string& sql);
 

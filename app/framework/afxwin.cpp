@@ -31,6 +31,8 @@ std::vector<CDialog*>& ModalStack() {
     return stack;
 }
 
+QWidget* CurrentOwner() { return ModalStack().empty() ? nullptr : ModalStack().back()->GetWidget(); }
+
 CWinApp*& TheApp() {
     static CWinApp* app = nullptr;
     return app;
@@ -216,7 +218,7 @@ namespace {
 class ModalScope {
 public:
     explicit ModalScope(CDialog& dialog) {
-        if (!ModalStack().empty()) m_pOwner = ModalStack().back()->GetWidget();
+        m_pOwner = CurrentOwner();
         ModalStack().push_back(&dialog);
         if (m_pOwner) {
             m_pFocus = m_pOwner->focusWidget();
@@ -366,8 +368,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
     case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
     case 0x40: icon = QMessageBox::Information; break;
     }
-    QWidget* owner = ModalStack().empty() ? nullptr : ModalStack().back()->GetWidget();
-    QMessageBox box(icon, ToQt(request.caption), ToQt(request.text), buttons, owner);
+    QMessageBox box(icon, ToQt(request.caption), ToQt(request.text), buttons, CurrentOwner());
     switch (box.exec()) {
     case QMessageBox::Cancel: return IDCANCEL;
     case QMessageBox::Yes: return IDYES;
@@ -413,9 +414,8 @@ int AfxWinMain(int argc, char** argv) {
 
 std::optional<std::string> AfxChooseFile(bool bForSaving, LPCTSTR lpszCaption, LPCTSTR lpszFilter) {
     if (Hooks().chooseFile) return Hooks().chooseFile(AfxFileRequest{bForSaving, CString(lpszCaption)});
-    QWidget* owner = ModalStack().empty() ? nullptr : ModalStack().back()->GetWidget();
-    const QString path = bForSaving ? QFileDialog::getSaveFileName(owner, ToQt(lpszCaption), QString(), ToQt(lpszFilter))
-                                    : QFileDialog::getOpenFileName(owner, ToQt(lpszCaption), QString(), ToQt(lpszFilter));
+    const QString path = bForSaving ? QFileDialog::getSaveFileName(CurrentOwner(), ToQt(lpszCaption), QString(), ToQt(lpszFilter))
+                                    : QFileDialog::getOpenFileName(CurrentOwner(), ToQt(lpszCaption), QString(), ToQt(lpszFilter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }

@@ -77,8 +77,8 @@ BOOL CDataSourceDlg::OnInitDialog() {
     for (const fs::path& file : files) {
         if (file.extension() == ".dsn")
             AddSource(file.filename().string() + " (file data source)", "FILEDSN=" + ConnectValue(file.string()));
-        else if (IsSqliteFile(file))
-            AddSource(file.filename().string() + " (database file)", "DRIVER=SQLite3;Database=" + file.string());
+        else if (const auto connect = AfxSqliteFileConnect(file.string()); connect && IsSqliteFile(file))
+            AddSource(file.filename().string() + " (database file)", *connect);
     }
     return TRUE;
 }
@@ -94,8 +94,7 @@ void CDataSourceDlg::OnSelchangeSources() {
 }
 
 // Shows the file in the list, chosen, with its connection string.
-void CDataSourceDlg::ChooseDatabaseFile(const std::string& path) {
-    const std::string connect = "DRIVER=SQLite3;Database=" + path;
+void CDataSourceDlg::ChooseDatabaseFile(const std::string& path, const std::string& connect) {
     AddSource(std::filesystem::path(path).filename().string() + " (database file)", connect);
     GetDlgItem(IDC_SOURCES)->SendMessage(LB_SETCURSEL, m_connects.size() - 1);
     GetDlgItem(IDC_CONNECT)->SetWindowText(connect.c_str());
@@ -104,8 +103,8 @@ void CDataSourceDlg::ChooseDatabaseFile(const std::string& path) {
 void CDataSourceDlg::OnBrowse() {
     const std::optional<std::string> path = AfxChooseFile(false, "Open a database file", kDatabaseFilter);
     if (!path) return;
-    // The driver takes the file name up to the next ';', braces or not.
-    if (path->find(';') != std::string::npos) {
+    const std::optional<std::string> connect = AfxSqliteFileConnect(*path);
+    if (!connect) {
         AfxMessageBox("A database file whose path holds a semicolon cannot be opened.");
         return;
     }
@@ -113,7 +112,7 @@ void CDataSourceDlg::OnBrowse() {
         AfxMessageBox("This file is not an SQLite database file.");
         return;
     }
-    ChooseDatabaseFile(*path);
+    ChooseDatabaseFile(*path, *connect);
 }
 
 void CDataSourceDlg::OnNew() {
@@ -124,7 +123,7 @@ void CDataSourceDlg::OnNew() {
         return;
     }
     FileMaker()(*path);
-    ChooseDatabaseFile(*path);
+    ChooseDatabaseFile(*path, *AfxSqliteFileConnect(*path));
 }
 
 void CDataSourceDlg::OnOK() {

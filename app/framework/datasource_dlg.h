@@ -33,7 +33,7 @@ protected:
 
 private:
     void AddSource(const std::string& label, const std::string& connect);
-    void ChooseDatabaseFile(const std::string& path);
+    void ChooseDatabaseFile(const std::string& path, const std::string& connect);
 
     std::vector<std::string> m_connects;  // the connection string of each list position
     std::string m_chosen;

@@ -111,13 +111,6 @@ protected:
         Connection::SetUp();
         if (!OnPostgres()) GTEST_SKIP() << "only a server drops connections";
     }
-    // Ends theDatabase's session from a second connection.
-    void DropTheConnection() {
-        const std::string pid = Value("SELECT pg_backend_pid()");
-        CDatabase other;
-        other.Open(nullptr, FALSE, FALSE, ConnectString().c_str());
-        QueryRows(other, ("SELECT pg_terminate_backend(" + pid + ")").c_str());
-    }
     static bool IsConnectionState(CDBException* e) {
         const std::string origin = e->m_strStateNativeOrigin.str();
         return origin.find("State:08") != std::string::npos || origin.find("State:57") != std::string::npos;

@@ -15,23 +15,23 @@ struct NamedScreen {
     const char* table;
     const char* idColumn;
     int list, edit, add, editButton, remove;
-    // Statements that each make one row of another table refer to row "$$$".
+    // Statements that each make one row of referringTable refer to row "$$$".
+    const char* referringTable;
     std::vector<std::string> references;
 };
 
 const NamedScreen kStationScreen{
     "Stations",
     [] { return std::unique_ptr<CDialog>(new CStationDlg(nullptr)); },
-    "Station", "station_ID", 1033, 1037, 1039, 1038, 1036,
-    {"INSERT INTO Station (name) Values('Elsewhere')",  // the path's other end, never deleted here
-     "INSERT INTO Path ([start/end station_ID],[end/start station_ID],[time]) Values($$$,1000,5)",
+    "Station", "station_ID", 1033, 1037, 1039, 1038, 1036, "Path",
+    {"INSERT INTO Path ([start/end station_ID],[end/start station_ID],[time]) Values($$$,1000,5)",
      "INSERT INTO Path ([start/end station_ID],[end/start station_ID],[time]) Values(1000,$$$,5)"},
 };
 
 const NamedScreen kBusTypeScreen{
     "BusType",
     [] { return std::unique_ptr<CDialog>(new CBusTypeDlg(nullptr)); },
-    "Type", "busType_ID", 1003, 1020, 1006, 1005, 1004,
+    "Type", "busType_ID", 1003, 1020, 1006, 1005, 1004, "Bus",
     {"INSERT INTO Bus (busType_ID,race_ID) Values($$$,1)"},
 };
 
@@ -144,36 +144,29 @@ TEST_P(NamedTableScreen, EditRenamesTheSelectedRowWhateverWasChosenAfterTyping) 
 }
 
 TEST_P(NamedTableScreen, DeleteIsRefusedWhileAnotherRowRefersToIt) {
-    for (std::size_t i = 0; i < S().references.size(); ++i) {
-        CString reference = S().references[i].c_str();
+    for (const std::string& statement : S().references) {
         AddRows({"Target"});
-        const std::string id = IdOf("Target");
-        reference.Replace("$$$", id.c_str());
+        CString reference = statement.c_str();
+        reference.Replace("$$$", IdOf("Target").c_str());
         Execute(reference.str());
-        const bool refers = reference.str().find(id) != std::string::npos;
-        Operate([&](ScreenDriver& s) {
+        // Deletes the selected "Target" row, wherever name order puts it.
+        const auto deleteTarget = [&](ScreenDriver& s) {
             const Texts before = s.ListTexts(S().list);
             const int target = static_cast<int>(std::find(before.begin(), before.end(), "Target") - before.begin());
             s.ChooseListItem(S().list, target);
             s.Click(S().remove);
-            if (refers) {
-                EXPECT_EQ(TakeMessageBoxes(), Texts{"The record cannot be deleted because this record related!!"}) << reference.str();
-                EXPECT_EQ(s.ListTexts(S().list), before);
-                EXPECT_EQ(s.ListSelection(S().list), target);
-            } else {
-                EXPECT_EQ(TakeMessageBoxes(), Texts{}) << reference.str();
-            }
+            return std::make_pair(before, target);
+        };
+        Operate([&](ScreenDriver& s) {
+            const auto [before, target] = deleteTarget(s);
+            EXPECT_EQ(TakeMessageBoxes(), Texts{"The record cannot be deleted because this record related!!"}) << reference.str();
+            EXPECT_EQ(s.ListTexts(S().list), before);
+            EXPECT_EQ(s.ListSelection(S().list), target);
         });
         // Once free, the row goes.
-        Execute(std::string("DELETE * FROM ") + (std::string(S().table) == "Station" ? "Path" : "Bus"));
-        if (refers) {
-            Operate([&](ScreenDriver& s) {
-                const Texts before = s.ListTexts(S().list);
-                s.ChooseListItem(S().list, static_cast<int>(std::find(before.begin(), before.end(), "Target") - before.begin()));
-                s.Click(S().remove);
-            });
-            EXPECT_EQ(TakeMessageBoxes(), Texts{});
-        }
+        Execute(std::string("DELETE * FROM ") + S().referringTable);
+        Operate([&](ScreenDriver& s) { deleteTarget(s); });
+        EXPECT_EQ(TakeMessageBoxes(), Texts{});
         EXPECT_EQ(Value("SELECT Count(*) FROM " + std::string(S().table) + " WHERE name='Target'"), "0");
     }
 }
@@ -237,7 +230,7 @@ TEST_P(NamedTableScreen, AnUnreachableDatabaseIsShownAndWhatWasDoneBeforeStays) 
     Operate([&](ScreenDriver& s) {
         Add(s, "First");
         if (OnPostgres()) {
-            QueryRows(other, ("SELECT pg_terminate_backend(" + Value("SELECT pg_backend_pid()") + ")").c_str());
+            DropTheConnection();
         } else {
             other.BeginTrans();
             other.ExecuteSQL("INSERT INTO Station (name) Values('Held')");

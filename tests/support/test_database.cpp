@@ -76,3 +76,10 @@ std::string DatabaseTest::Value(const std::string& jetSql) {
     if (rows.empty() || rows[0].empty()) return {};
     return rows[0][0];
 }
+
+void DatabaseTest::DropTheConnection() {
+    const std::string pid = Value("SELECT pg_backend_pid()");
+    CDatabase other;
+    other.Open(nullptr, FALSE, FALSE, m_connect.c_str());
+    QueryRows(other, ("SELECT pg_terminate_backend(" + pid + ")").c_str());
+}

@@ -25,6 +25,9 @@ protected:
     TextRows Rows(const std::string& jetSql) { return QueryRows(theDatabase, jetSql.c_str()); }
     // The first column of the query's first row.
     std::string Value(const std::string& jetSql);
+    // PostgreSQL only: ends theDatabase's session on the server, from a second
+    // connection.
+    void DropTheConnection();
 
 private:
     std::string m_connect;
